@@ -1,0 +1,1192 @@
+// The command-line tool, run as its users run it: whole outputs, messages and exit statuses. Inputs
+// are made by hand, or at test time by the openssl command-line tool, which is also the judge of
+// what a certificate says.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <regex.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using nlohmann::json;
+using support::Bytes;
+using support::element;
+using support::hex;
+using support::operator+;
+
+/// What a program did.
+struct Outcome {
+  int status;  ///< its exit status, or 128 and the number of the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+std::string read_file(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void write_file(const std::string &path, const std::string &content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+/// Whether an extended regular expression of POSIX matches.
+bool matches(const std::string &text, const std::string &pattern) {
+  regex_t expression;
+  if (regcomp(&expression, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) return false;
+  const bool matched = regexec(&expression, text.c_str(), 0, nullptr, 0) == 0;
+  regfree(&expression);
+  return matched;
+}
+
+std::string characters(const Bytes &octets) { return {octets.begin(), octets.end()}; }
+
+/// A temporary folder, and programs run with their streams in files of it.
+class Tool : public testing::Test {
+ protected:
+  Tool() {
+    std::string pattern = testing::TempDir() + "orvelasn1_tool_XXXXXX";
+    folder_ = mkdtemp(pattern.data());
+  }
+  ~Tool() override { std::filesystem::remove_all(folder_); }
+
+  std::string path(const std::string &name) const { return folder_ + "/" + name; }
+
+  /// Writes a file into the folder and gives its path.
+  std::string file(const std::string &name, const std::string &content) const {
+    write_file(path(name), content);
+    return path(name);
+  }
+  std::string file(const std::string &name, const Bytes &content) const {
+    return file(name, characters(content));
+  }
+
+  Outcome run_program(std::vector<std::string> words, const std::string &input,
+                      std::vector<std::string> environment) const {
+    write_file(path("stdin"), input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const int created = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_addopen(&actions, 0, path("stdin").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, path("stdout").c_str(), created, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, path("stderr").c_str(), created, 0600);
+    for (char **variable = environ; *variable != nullptr; ++variable)
+      environment.emplace_back(*variable);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, words[0].c_str(), &actions, nullptr,
+                                     pointers(words).data(), pointers(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(0, failure) << words[0];
+    int status = 0;
+    if (failure == 0) waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            read_file(path("stdout")), read_file(path("stderr"))};
+  }
+
+  /// Runs the tool. What is in `environment` goes in front of the test's own.
+  Outcome run(std::vector<std::string> words, const std::string &input = "",
+              const std::vector<std::string> &environment = {}) const {
+    words.insert(words.begin(), ORVELASN1_TOOL_PATH);
+    return run_program(words, input, environment);
+  }
+
+  /// Runs openssl, which must succeed, and gives what it prints.
+  std::string openssl(std::vector<std::string> words, const std::string &input = "") const {
+    words.insert(words.begin(), "openssl");
+    const Outcome result = run_program(words, input, {});
+    EXPECT_EQ(0, result.status) << result.err;
+    return result.out;
+  }
+
+  /// A self-signed certificate as PEM. `key` is the argument of -newkey and what belongs to it.
+  std::string make_certificate(const std::vector<std::string> &key,
+                               const std::vector<std::string> &more = {}) const {
+    std::vector<std::string> words{"req",           "-x509", "-nodes", "-utf8",  "-keyout",
+                                   path("key.pem"), "-days", "400",    "-newkey"};
+    words.insert(words.end(), key.begin(), key.end());
+    words.insert(words.end(), more.begin(), more.end());
+    if (std::ranges::find(more, "-subj") == more.end())
+      words.insert(words.end(), {"-subj", "/C=DE/O=Example, Ltd./CN=www.example.org"});
+    return openssl(words);
+  }
+
+  std::string to_der(const std::string &pem) const {
+    return openssl({"x509", "-outform", "DER"}, pem);
+  }
+  std::string to_pem(const Bytes &der) const {
+    return openssl({"x509", "-inform", "DER"}, characters(der));
+  }
+
+ private:
+  static std::vector<char *> pointers(std::vector<std::string> &words) {
+    std::vector<char *> out;
+    for (std::string &word : words) out.push_back(word.data());
+    out.push_back(nullptr);
+    return out;
+  }
+
+  std::string folder_;
+};
+
+const std::vector<std::string> ec_key{"ec", "-pkeyopt", "ec_paramgen_curve:P-256"};
+
+// ---- Hand-made certificates ---------------------------------------------------------------------
+
+Bytes sequence(const Bytes &content) { return element(0x30, content); }
+
+/// A name of one attribute.
+Bytes name(const Bytes &type, uint8_t tag, const Bytes &value) {
+  return sequence(element(0x31, sequence(type + element(tag, value))));
+}
+Bytes common_name(const std::string &value, uint8_t tag = 0x0C) {
+  return name(hex("06 03 55 04 03"), tag, support::text(value));
+}
+
+/// What a certificate is made of; by default a sound one. It bears no signature that anyone could
+/// verify.
+struct Parts {
+  Bytes version = hex("A0 03 02 01 02");
+  Bytes serial = hex("02 09 12 34 56 78 9A BC DE F0 11");
+  Bytes issuer = common_name("Example CA");
+  Bytes not_before = element(0x17, support::text("200101000000Z"));
+  Bytes not_after = element(0x17, support::text("300101000000Z"));
+  Bytes subject = common_name("www.example.org");
+  Bytes extensions;
+};
+
+const char *const ed25519 = "30 05 06 03 2B 65 70";
+
+Bytes certificate(const Parts &parts) {
+  const Bytes key = sequence(hex(ed25519) + element(0x03, Bytes(33, 0x00)));
+  const Bytes extensions =
+      parts.extensions.empty() ? Bytes() : element(0xA3, sequence(parts.extensions));
+  return sequence(sequence(parts.version + parts.serial + hex(ed25519) + parts.issuer +
+                           sequence(parts.not_before + parts.not_after) + parts.subject + key +
+                           extensions) +
+                  hex(ed25519) + element(0x03, hex("00 01 02 03 04")));
+}
+
+Bytes certificate_for(const Bytes &subject) {
+  Parts parts;
+  parts.subject = subject;
+  return certificate(parts);
+}
+
+Bytes certificate_with(const Bytes &extensions) {
+  Parts parts;
+  parts.extensions = extensions;
+  return certificate(parts);
+}
+
+/// A certificate whose decoding ends the process: a name value under the identifier octet 0x84.
+Bytes ending_certificate() { return certificate_for(common_name("x", 0x84)); }
+
+const char *const short_form =
+    "Certificate  Ed25519, serial 12345678...F011\n"
+    "  subject  commonName=www.example.org\n"
+    "  issuer   commonName=Example CA\n"
+    "  valid    2020-01-01 00:00:00 to 2030-01-01 00:00:00 UTC, 31 days left\n";
+
+// ---- show ---------------------------------------------------------------------------------------
+
+using ToolShow = Tool;
+
+TEST_F(ToolShow, PrintsAPage) {
+  const Bytes extensions = sequence(hex("06 03 55 1D 0F 01 01 FF 04 04 03 02 05 A0")) +
+                           sequence(hex("06 03 55 1D 0E 04 06 04 04 0A 0B 0C 0D")) +
+                           sequence(hex("06 03 55 1D 13 01 01 FF 04 08 30 06 01 01 FF 02 01 00")) +
+                           sequence(hex("06 03 55 1D 14 04 04 02 02 10 00")) +
+                           sequence(hex("06 03 55 1D 11 04 06 30 04 82 02 61 62"));
+  const std::string path = file("c.der", certificate_with(extensions));
+  const Outcome result = run({"show", "--at", "2029-12-01", path});
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ("", result.err);
+  EXPECT_EQ("Certificate  " + path +
+                ": element 1\n"
+                "  version                     3\n"
+                "  serialNumber                123456789ABCDEF011\n"
+                "  key                         Ed25519\n"
+                "  signature                   Ed25519\n"
+                "Subject\n"
+                "  commonName                  www.example.org\n"
+                "Issuer\n"
+                "  commonName                  Example CA\n"
+                "Validity (UTC)\n"
+                "  notBefore                   2020-01-01 00:00:00\n"
+                "  notAfter                    2030-01-01 00:00:00, 31 days left\n"
+                "Extensions\n"
+                "  keyUsage, critical          digitalSignature, keyEncipherment\n"
+                "  subjectKeyIdentifier        0A0B0C0D\n"
+                "  basicConstraints, critical  CA, path length 0\n"
+                "  cRLNumber                   4096\n"
+                "  subjectAltName              30048202 6162\n"
+                "\n",
+            result.out);
+}
+
+TEST_F(ToolShow, PrintsFourLines) {
+  const Outcome result =
+      run({"show", "--short", "--at", "2029-12-01"}, characters(certificate(Parts{})));
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ("", result.err);
+  EXPECT_EQ(short_form, result.out);
+}
+
+TEST_F(ToolShow, TellsHowValidityStands) {
+  const std::string path = file("c.der", certificate(Parts{}));
+  const std::array<std::pair<const char *, const char *>, 8> rows{{
+      {"2030-01-18", "EXPIRED 17 days ago"},
+      {"2030-01-02T00:00:00Z", "EXPIRED 1 day ago"},
+      {"2030-01-01T05:00:00Z", "EXPIRED 5 hours ago"},
+      {"2030-01-01T00:00:01Z", "EXPIRED under a minute ago"},
+      {"2030-01-01T00:00:00Z", "under a minute left"},
+      {"2029-12-31T23:58:00Z", "2 minutes left"},
+      {"2020-01-01T00:00:00Z", "3653 days left"},
+      {"2019-12-30T12:00:00Z", "NOT VALID for another 1 day"},
+  }};
+  for (const auto &[moment, text] : rows) {
+    const Outcome result = run({"show", "--short", "--at", moment, path});
+    EXPECT_NE(std::string::npos, result.out.find(std::string(" UTC, ") + text + "\n"))
+        << moment << result.out;
+  }
+}
+
+TEST_F(ToolShow, DoesNotDependOnTheZoneOrTheLocale) {
+  const Outcome result =
+      run({"show", "--short", "--at", "2029-12-01"}, characters(certificate(Parts{})),
+          {"TZ=Pacific/Kiritimati", "LC_ALL=tr_TR.ISO-8859-9"});
+  EXPECT_EQ(short_form, result.out);
+}
+
+TEST_F(ToolShow, ReadsTimesWithOffsetsAndRefusesDatesThatAreNone) {
+  const std::array<std::tuple<uint8_t, const char *, const char *>, 7> rows{{
+      {0x17, "491231235959Z", "2049-12-31 23:59:59"},
+      {0x17, "500101000000Z", "1950-01-01 00:00:00"},
+      {0x17, "2501011200Z", "2025-01-01 12:00:00"},
+      {0x17, "250101120000+0130", "2025-01-01 10:30:00"},
+      {0x18, "99991231235959Z", "9999-12-31 23:59:59"},
+      {0x17, "250631120000Z", "\"250631120000Z\""},
+      {0x18, "20250101120000.5Z", "\"20250101120000.5Z\""},
+  }};
+  for (const auto &[tag, text, shown] : rows) {
+    Parts parts;
+    parts.not_after = element(tag, support::text(text));
+    const Outcome result = run({"show", "--short"}, characters(certificate(parts)));
+    EXPECT_NE(std::string::npos, result.out.find(std::string(" to ") + shown + " UTC, "))
+        << text << result.out;
+  }
+}
+
+TEST_F(ToolShow, ConvertsStringsFromTheStructureOfTheName) {
+  const std::array<std::tuple<uint8_t, const char *, const char *>, 9> rows{{
+      {0x0C, "5A 6F C3 AB", "Zo\u00EB"},             // UTF8String
+      {0x14, "5A 6F EB", "Zo\u00EB"},                // TeletexString
+      {0x1E, "00 5A 20 AC", "Z\u20AC"},              // BMPString
+      {0x1E, "D8 3D DE 00 00 21", "\U0001F600!"},    // surrogates
+      {0x1E, "00 41 D8 00 42", "A\\xD8\\x00\\x42"},  // half of a pair, an odd octet
+      {0x1C, "00 01 F6 00", "\U0001F600"},           // UniversalString
+      {0x13, "41 E9", "A\\xE9"},                     // PrintableString
+      {0x0C, "61 2C 62 2B 63 5C", "a\\,b\\+c\\\\"},  // separators
+      {0x04, "01 02", "OCTET STRING (04) 0102"},     // no string at all
+  }};
+  for (const auto &[tag, octets, shown] : rows) {
+    const Bytes subject = name(hex("06 03 55 04 03"), tag, hex(octets));
+    const Outcome result = run({"show", "--short"}, characters(certificate_for(subject)));
+    EXPECT_EQ(0, result.status);
+    EXPECT_NE(std::string::npos,
+              result.out.find("  subject  commonName=" + std::string(shown) + "\n"))
+        << octets << "\n"
+        << result.out;
+  }
+}
+
+TEST_F(ToolShow, NeverPrintsWhatATerminalObeys) {
+  const std::array<std::pair<const char *, const char *>, 9> rows{{
+      {"1B 5B 33 31 6D", "\\x1B[31m"},  // an escape sequence
+      {"61 0A 62 0D 00 62", "a\\x0Ab\\x0D\\x00b"},
+      {"7F", "\\x7F"},
+      {"C2 9B", "\\u{9B}"},             // the one-character form of the escape
+      {"E2 80 AE 61", "\\u{202E}a"},    // right to left
+      {"E2 80 8B", "\\u{200B}"},        // no width
+      {"C0 9B", "\\xC0\\x9B"},          // two octets for one
+      {"ED A0 80", "\\xED\\xA0\\x80"},  // half of a surrogate pair
+      {"F4 90 80 80", "\\xF4\\x90\\x80\\x80"},
+  }};
+  for (const auto &[octets, shown] : rows) {
+    const Bytes subject = name(hex("06 03 55 04 03"), 0x0C, hex(octets));
+    for (const bool brief : {true, false}) {
+      const Outcome result =
+          run({"show", brief ? "--short" : "--full"}, characters(certificate_for(subject)));
+      EXPECT_NE(std::string::npos, result.out.find(std::string(shown) + "\n")) << octets;
+      EXPECT_TRUE(std::ranges::none_of(
+          result.out, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }));
+    }
+  }
+}
+
+TEST_F(ToolShow, EscapesFileNamesToo) {
+  const Outcome result = run({"show", path("\x1B[31m")});
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ("orvelasn1: " + path("\\x1B[31m") + ": No such file or directory\n", result.err);
+}
+
+TEST_F(ToolShow, ShowsSharedRelativeNamesTogether) {
+  const Bytes subject = sequence(
+      element(0x31, sequence(hex("06 03 55 04 03") + element(0x0C, support::text("a"))) +
+                        sequence(hex("06 03 2A 03 04") + element(0x13, support::text("b")))) +
+      element(0x31, sequence(hex("06 03 55 04 0A") + element(0x0C, support::text("c")))));
+  const std::string input = characters(certificate_for(subject));
+  EXPECT_NE(std::string::npos,
+            run({"show", "--short"}, input)
+                .out.find("  subject  commonName=a + 1.2.3.4=b, organizationName=c\n"));
+  EXPECT_NE(std::string::npos, run({"show"}, input)
+                                   .out.find("  commonName        a\n"
+                                             "  + 1.2.3.4         b\n"
+                                             "  organizationName  c\n"));
+}
+
+TEST_F(ToolShow, PutsDottedIdentifiersBesideNames) {
+  const Bytes purposes = sequence(hex("06 03 55 1D 25 04 0C 30 0A 06 08 2B 06 01 05 05 07 03 01"));
+  const Outcome result = run({"show", "--oids"}, characters(certificate_with(purposes)));
+  EXPECT_NE(std::string::npos, result.out.find("  commonName (2.5.4.3)     www.example.org\n"));
+  EXPECT_NE(std::string::npos, result.out.find("Ed25519 (1.3.101.112)\n"));
+  EXPECT_NE(std::string::npos,
+            result.out.find("  extKeyUsage (2.5.29.37)  serverAuth (1.3.6.1.5.5.7.3.1)\n"));
+}
+
+TEST_F(ToolShow, WritesIdentifiersAboveTheArcTwoAsTheyAreMeant) {
+  const Bytes subject = name(hex("06 03 88 37 01"), 0x0C, support::text("x"));
+  EXPECT_NE(std::string::npos, run({"show", "--short"}, characters(certificate_for(subject)))
+                                   .out.find("  subject  2.999.1=x\n"));
+}
+
+TEST_F(ToolShow, CutsLongValuesUnlessAskedForAll) {
+  const Bytes value(100, 0xAB);
+  const std::string input =
+      characters(certificate_with(sequence(hex("06 03 2A 03 04") + element(0x04, value))));
+  const std::string cut = run({"show"}, input).out;
+  EXPECT_NE(std::string::npos, cut.find("... and 36 octets more\n"));
+  EXPECT_EQ(std::string::npos, cut.find("signatureValue"));
+  const std::string full = run({"show", "--full"}, input).out;
+  EXPECT_EQ(std::string::npos, full.find("octets more"));
+  EXPECT_NE(std::string::npos, full.find("  signatureValue    01020304\n"));
+}
+
+TEST_F(ToolShow, SaysWhatIsMalformedInAnExtension) {
+  const Bytes usage = sequence(hex("06 03 55 1D 0F 04 02 05 00"));
+  EXPECT_NE(std::string::npos, run({"show"}, characters(certificate_with(usage)))
+                                   .out.find("  keyUsage      malformed:\n                0500\n"));
+}
+
+TEST_F(ToolShow, ColoursOnlyWhereWanted) {
+  const std::string input = characters(certificate(Parts{}));
+  EXPECT_EQ(std::string::npos, run({"show"}, input).out.find('\x1B'));
+  EXPECT_EQ(std::string::npos, run({"show", "--color", "never"}, input).out.find('\x1B'));
+  const std::string expired =
+      run({"show", "--short", "--color=always", "--at=2031-01-01"}, input, {"NO_COLOR=1"}).out;
+  EXPECT_NE(std::string::npos, expired.find("\x1B[1mCertificate\x1B[0m"));
+  EXPECT_NE(std::string::npos, expired.find("\x1B[1;31mEXPIRED 365 days ago\x1B[0m\n"));
+}
+
+TEST_F(ToolShow, DescribesKeys) {
+  const std::array<std::tuple<std::vector<std::string>, const char *, const char *>, 3> rows{{
+      {{"rsa:1024"}, "RSA, 1024 bits, exponent 65537", "RSA 1024 bits, "},
+      {ec_key, "EC, secp256r1, 256 bits", "EC secp256r1, "},
+      {{"ed25519"}, "Ed25519", "Ed25519, "},
+  }};
+  for (const auto &[key, text, brief] : rows) {
+    const std::string pem = make_certificate(key);
+    EXPECT_NE(std::string::npos, run({"show"}, pem).out.find("  " + std::string(text) + "\n"));
+    EXPECT_TRUE(
+        run({"show", "--short"}, pem).out.starts_with("Certificate  " + std::string(brief)));
+  }
+}
+
+TEST_F(ToolShow, PrintsNegativeSerialNumbersAsTheyAre) {
+  Parts parts;
+  parts.serial = hex("02 02 FF 7F");
+  EXPECT_TRUE(run({"show", "--short"}, characters(certificate(parts)))
+                  .out.starts_with("Certificate  Ed25519, serial -0081\n"));
+}
+
+// ---- JSON ---------------------------------------------------------------------------------------
+
+using ToolJson = Tool;
+
+/// What in a value is not as the schema says; an empty text where nothing is. It knows the words
+/// that the schema uses, and no others.
+class Schema {
+ public:
+  explicit Schema(json schema) : root_(std::move(schema)) {}
+
+  std::string violation(const json &value) const { return violation(value, root_, "$"); }
+
+ private:
+  static bool is_of_type(const json &value, const std::string &type) {
+    return (type == "object" && value.is_object()) || (type == "array" && value.is_array()) ||
+           (type == "string" && value.is_string()) || (type == "boolean" && value.is_boolean()) ||
+           (type == "integer" && value.is_number_integer()) || (type == "null" && value.is_null());
+  }
+
+  std::string violation(const json &value, const json &rule, const std::string &place) const {
+    static const std::vector<std::string> known{"$schema",
+                                                "$id",
+                                                "$defs",
+                                                "title",
+                                                "description",
+                                                "type",
+                                                "required",
+                                                "const",
+                                                "properties",
+                                                "pattern",
+                                                "enum",
+                                                "anyOf",
+                                                "minimum",
+                                                "maximum",
+                                                "items",
+                                                "$ref",
+                                                "additionalProperties"};
+    for (const auto &word : rule.items())
+      if (std::ranges::find(known, word.key()) == known.end()) return "unknown word " + word.key();
+    if (rule.contains("$ref")) {
+      const auto &target = root_.at(json::json_pointer(rule["$ref"].get<std::string>().substr(1)));
+      const std::string wrong = violation(value, target, place);
+      if (!wrong.empty()) return wrong;
+    }
+    if (rule.contains("type")) {
+      const json types = rule["type"].is_array() ? rule["type"] : json::array({rule["type"]});
+      if (std::ranges::none_of(
+              types, [&](const json &type) { return is_of_type(value, type.get<std::string>()); }))
+        return place + " is of another type";
+    }
+    if (rule.contains("const") && value != rule["const"]) return place + " has another value";
+    if (rule.contains("enum") && std::ranges::find(rule["enum"], value) == rule["enum"].end())
+      return place + " is not among the values";
+    if (rule.contains("pattern") &&
+        !matches(value.get<std::string>(), rule["pattern"].get<std::string>()))
+      return place + " does not follow the pattern";
+    if (rule.contains("minimum") && value < rule["minimum"]) return place + " is too small";
+    if (rule.contains("maximum") && value > rule["maximum"]) return place + " is too large";
+    if (rule.contains("anyOf") && std::ranges::none_of(rule["anyOf"], [&](const json &one) {
+          return violation(value, one, place).empty();
+        }))
+      return place + " is none of what is allowed";
+    for (const json &key : rule.value("required", json::array()))
+      if (!value.contains(key.get<std::string>()))
+        return place + " lacks " + key.get<std::string>();
+    return violation_inside(value, rule, place);
+  }
+
+  std::string violation_inside(const json &value, const json &rule,
+                               const std::string &place) const {
+    if (value.is_object() && rule.contains("properties"))
+      for (const auto &member : value.items()) {
+        const std::string inner = place + "." + member.key();
+        if (!rule["properties"].contains(member.key())) return inner + " is not described";
+        const std::string wrong =
+            violation(member.value(), rule["properties"][member.key()], inner);
+        if (!wrong.empty()) return wrong;
+      }
+    if (value.is_array() && rule.contains("items"))
+      for (size_t i = 0; i < value.size(); ++i) {
+        const std::string wrong =
+            violation(value[i], rule["items"], place + "[" + std::to_string(i) + "]");
+        if (!wrong.empty()) return wrong;
+      }
+    return "";
+  }
+
+  json root_;
+};
+
+std::string schema_violation(const std::string &line) {
+  static const json schema = json::parse(read_file(ORVELASN1_SCHEMA_PATH));
+  return Schema(schema).violation(json::parse(line));
+}
+
+/// A line "NAME=VALUE" that openssl prints, without the name and the newline.
+std::string value_of(const std::string &line) {
+  const size_t start = line.find('=') + 1;
+  return line.substr(start, line.find('\n') - start);
+}
+
+TEST_F(ToolJson, SaysWhatThePeerSays) {
+  const std::string pem =
+      make_certificate({"rsa:1024"}, {"-addext", "keyUsage=critical,digitalSignature,keyCertSign",
+                                      "-addext", "extendedKeyUsage=serverAuth,1.2.3.4"});
+  const std::string start =
+      value_of(openssl({"x509", "-noout", "-startdate", "-dateopt", "iso_8601"}, pem));
+  const Outcome result = run({"show", "--json", "--at", start}, pem);
+  ASSERT_EQ(0, result.status) << result.err;
+  EXPECT_EQ(1, std::ranges::count(result.out, '\n'));
+  const json object = json::parse(result.out);
+  const json &tbs = object["tbsCertificate"];
+  const auto peer = [&](const std::string &what) { return openssl({"x509", "-noout", what}, pem); };
+
+  EXPECT_EQ("certificate", object["type"]);
+  EXPECT_EQ("standard input", object["file"]);
+  EXPECT_EQ(1, object["element"]);
+  EXPECT_EQ(pem, object["pem"]);
+  EXPECT_EQ(2, tbs["version"]);
+  EXPECT_EQ(value_of(peer("-serial")), tbs["serialNumber"]);
+  EXPECT_EQ("sha256WithRSAEncryption", object["signatureAlgorithm"]["algorithmName"]);
+  EXPECT_EQ("1.2.840.113549.1.1.11", tbs["signature"]["algorithm"]);
+  EXPECT_EQ("0500", tbs["signature"]["parameters"]);
+
+  EXPECT_EQ(json::parse(R"([[{"type": "2.5.4.6", "typeName": "countryName", "valueTag": 19,
+                              "value": "DE"}],
+                            [{"type": "2.5.4.10", "typeName": "organizationName", "valueTag": 12,
+                              "value": "Example, Ltd."}],
+                            [{"type": "2.5.4.3", "typeName": "commonName", "valueTag": 12,
+                              "value": "www.example.org"}]])"),
+            tbs["subjectSequence"]);
+  EXPECT_EQ("/c(19)=DE/o(12)=Example/, Ltd./cn(12)=www.example.org", tbs["issuer"]);
+  EXPECT_EQ(tbs["issuerEncoded"], tbs["subjectEncoded"]);
+
+  const std::string iso = openssl({"x509", "-noout", "-enddate", "-dateopt", "iso_8601"}, pem);
+  std::string moment = tbs["validity"]["notAfter"]["time"];
+  moment[10] = ' ';
+  EXPECT_EQ(value_of(iso), moment);
+  EXPECT_EQ("valid", tbs["validity"]["state"]);
+  EXPECT_EQ(400, tbs["validity"]["daysLeft"]);
+
+  const json &key = tbs["subjectPublicKeyInfo"];
+  EXPECT_EQ("RSA", key["keyKind"]);
+  EXPECT_EQ(1024, key["keyBits"]);
+  EXPECT_EQ("65537", key["keyExponent"]);
+  const std::string modulus = value_of(peer("-modulus"));
+  EXPECT_NE(std::string::npos, key["subjectPublicKey"]["data"].get<std::string>().find(modulus));
+  EXPECT_EQ(1024, object["signatureValue"]["length"]);
+
+  std::map<std::string, json> extensions;
+  for (const json &extension : tbs["extensions"]) extensions[extension["extnIDName"]] = extension;
+  EXPECT_EQ(json({"digitalSignature", "keyCertSign"}), extensions["keyUsage"]["decoded"]);
+  EXPECT_EQ(true, extensions["keyUsage"]["critical"]);
+  EXPECT_EQ(false, extensions["extKeyUsage"]["critical"]);
+  EXPECT_EQ(json::parse(R"([{"keyPurposeId": "1.3.6.1.5.5.7.3.1", "keyPurposeIdName": "serverAuth"},
+                            {"keyPurposeId": "1.2.3.4"}])"),
+            extensions["extKeyUsage"]["decoded"]);
+  EXPECT_EQ(json({{"cA", true}}), extensions["basicConstraints"]["decoded"]);
+  EXPECT_EQ("", schema_violation(result.out));
+}
+
+TEST_F(ToolJson, GivesBackTheElementItself) {
+  const std::string pem = make_certificate(ec_key);
+  const json object = json::parse(run({"show", "--json"}, to_der(pem)).out);
+  EXPECT_EQ(pem, object["pem"]);
+  EXPECT_EQ(to_der(pem), to_der(object["pem"]));
+}
+
+TEST_F(ToolJson, NamesTheCurve) {
+  const Outcome result = run({"show", "--json"}, make_certificate(ec_key));
+  const json key = json::parse(result.out)["tbsCertificate"]["subjectPublicKeyInfo"];
+  EXPECT_EQ("EC", key["keyKind"]);
+  EXPECT_EQ("secp256r1", key["keyCurve"]);
+  EXPECT_EQ(256, key["keyBits"]);
+  EXPECT_EQ("", schema_violation(result.out));
+}
+
+TEST_F(ToolJson, HasNothingThatTheSchemaDoesNotDescribe) {
+  const auto extension = [](const char *oid, const char *value) {
+    return sequence(element(0x06, hex(oid)) + element(0x04, hex(value)));
+  };
+  Parts parts;
+  parts.serial = hex("02 01 80");
+  parts.subject = name(hex("06 03 2A 03 04"), 0x14, hex("E9"));
+  parts.not_before = element(0x18, support::text("never"));
+  parts.extensions =
+      extension("55 1D 0F", "03 02 05 A0") + extension("55 1D 0E", "04 02 0A 0B") +
+      extension("55 1D 25", "30 05 06 03 2A 03 04") + extension("55 1D 13", "30 03 02 01 05") +
+      extension("55 1D 24", "30 06 80 01 02 81 01 03") + extension("55 1D 14", "02 01 07") +
+      extension("55 1D 14", "02 05 01 02 03 04 05") + extension("55 1D 15", "0A 01 01") +
+      extension("55 1D 10", "30 11 80 0F 32 30 32 30 30 31 30 31 30 30 30 30 30 30 5A") +
+      extension("55 1D 18", "18 0F 32 30 32 30 30 31 30 31 30 30 30 30 30 30 5A") +
+      extension("2B 06 01 05 05 07 30 01 05", "05 00") +
+      extension("60 86 48 01 86 F8 42 01 01", "03 02 06 40") +
+      extension("60 86 48 01 86 F8 42 01 0D", "16 02 68 69") + extension("2A 03 04", "FF");
+  const Outcome result = run({"show", "--json"}, characters(certificate(parts)));
+  ASSERT_EQ(0, result.status) << result.err;
+  EXPECT_EQ("", schema_violation(result.out));
+  const json tbs = json::parse(result.out)["tbsCertificate"];
+  EXPECT_EQ("-80", tbs["serialNumber"]);
+  EXPECT_EQ("unknown", tbs["validity"]["state"]);
+  std::vector<json> decoded;
+  for (const json &one : tbs["extensions"]) decoded.push_back(one.value("decoded", json()));
+  EXPECT_EQ(json::parse(R"([["digitalSignature", "keyEncipherment"], "0A0B",
+                            [{"keyPurposeId": "1.2.3.4"}], {"cA": false, "pathLenConstraint": 5},
+                            {"requireExplicitPolicy": 2, "inhibitPolicyMapping": 3}, 7,
+                            "0102030405", "keyCompromise",
+                            {"notBefore": {"kind": 24, "value": "20200101000000Z",
+                                           "time": "2020-01-01T00:00:00Z"}},
+                            {"kind": 24, "value": "20200101000000Z",
+                             "time": "2020-01-01T00:00:00Z"},
+                            true, ["sslServer"], "hi", null])"),
+            json(decoded));
+}
+
+TEST_F(ToolJson, TheSchemaRefusesWhatItDoesNotDescribe) {
+  json object = json::parse(run({"show", "--json"}, characters(certificate(Parts{}))).out);
+  EXPECT_EQ("", schema_violation(object.dump()));
+  json extra = object;
+  extra["tbsCertificate"]["validity"]["more"] = 1;
+  EXPECT_EQ("$.tbsCertificate.validity.more is not described", schema_violation(extra.dump()));
+  json missing = object;
+  missing.erase("pem");
+  EXPECT_EQ("$ lacks pem", schema_violation(missing.dump()));
+}
+
+TEST_F(ToolJson, IsValidUtf8WhateverTheNameHolds) {
+  const Bytes latin = name(hex("06 03 55 04 03"), 0x0C, hex("5A 6F EB 0A"));
+  const json object = json::parse(run({"show", "--json"}, characters(certificate_for(latin))).out);
+  const json &attribute = object["tbsCertificate"]["subjectSequence"][0][0];
+  EXPECT_EQ("Zo\uFFFD\n", attribute["value"]);
+  EXPECT_EQ("5A6FEB0A", attribute["valueOctets"]);
+  EXPECT_EQ("/cn(12)=Zo\uFFFD\n", object["tbsCertificate"]["subject"]);
+}
+
+// ---- Inputs -------------------------------------------------------------------------------------
+
+using ToolInput = Tool;
+
+/// The lines of `recode`, which are one an element.
+std::string same(const std::string &where, size_t octets) {
+  return where + ": same, " + std::to_string(octets) + " octets\n";
+}
+
+TEST_F(ToolInput, TakesSeveralDerElements) {
+  const Bytes one = certificate(Parts{});
+  const std::string path = file("two.der", one + one);
+  EXPECT_EQ(same(path + ": element 1", one.size()) + same(path + ": element 2", one.size()),
+            run({"recode", path}).out);
+}
+
+TEST_F(ToolInput, TakesPemBundlesWithTextAroundAndWindowsLineEnds) {
+  const Bytes one = certificate(Parts{});
+  const std::string pem = to_pem(one);
+  const std::string bundle = "0 s:CN = first\n" + pem + "\nsecond:\n" + pem + "the end";
+  const auto line_of = [&](size_t position) {
+    return std::to_string(
+        1 + std::count(bundle.begin(), bundle.begin() + static_cast<ptrdiff_t>(position), '\n'));
+  };
+  const std::string expected =
+      same("standard input: element 1 (line " + line_of(bundle.find("-----BEGIN")) + ")",
+           one.size()) +
+      same("standard input: element 2 (line " + line_of(bundle.rfind("-----BEGIN")) + ")",
+           one.size());
+  EXPECT_EQ(expected, run({"recode"}, bundle).out);
+  std::string windows;
+  for (const char c : bundle) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(expected, run({"recode", "-"}, windows).out);
+}
+
+TEST_F(ToolInput, TakesADerStringThatLooksLikePemForWhatItIs) {
+  const Bytes value = element(0x16, support::text("\n-----BEGIN CERTIFICATE-----\n"));
+  const Bytes one =
+      certificate_with(sequence(hex("06 09 60 86 48 01 86 F8 42 01 0D") + element(0x04, value)));
+  EXPECT_EQ(same("standard input: element 1", one.size()), run({"recode"}, characters(one)).out);
+}
+
+TEST_F(ToolInput, SkipsHeadersOfTheOlderForm) {
+  const Bytes one = certificate(Parts{});
+  std::string pem = to_pem(one);
+  pem.insert(pem.find('\n') + 1, "Content-Domain: RFC822\nX-Note: none\n\n");
+  EXPECT_EQ(same("standard input: element 1 (line 1)", one.size()), run({"recode"}, pem).out);
+}
+
+/// One input that is bad, the message behind "orvelasn1: standard input: ", and what is shown of
+/// the elements beside it.
+struct BadInput {
+  std::string input;
+  std::string message;
+  std::string out = "";
+};
+
+class ToolBadInput : public Tool {
+ protected:
+  void check(const BadInput &bad) const {
+    const Outcome result = run({"show", "--short", "--at", "2029-12-01"}, bad.input);
+    EXPECT_EQ(1, result.status);
+    EXPECT_EQ("orvelasn1: standard input: element " + bad.message + "\n", result.err);
+    EXPECT_EQ(bad.out, result.out);
+  }
+};
+
+TEST_F(ToolBadInput, Empty) { check({"", "1: the input is empty"}); }
+
+TEST_F(ToolBadInput, NeitherPemNorDer) {
+  check({"Dear Sir,\n", "1: the input is neither PEM, for it has no BEGIN line, nor DER"});
+}
+
+TEST_F(ToolBadInput, TruncatedDer) {
+  Bytes octets = certificate(Parts{});
+  octets.resize(100);
+  check({characters(octets),
+         "1, offset 0: the header 30 81 A7 promises 167 octets, but only 97 are left"});
+}
+
+TEST_F(ToolBadInput, SecondElementTruncated) {
+  const Bytes one = certificate(Parts{});
+  check({characters(one + hex("30 05 00")),
+         "2, offset " + std::to_string(one.size()) +
+             ": the header 30 05 promises 5 octets, but only 1 are left",
+         short_form});
+}
+
+TEST_F(ToolBadInput, GarbageBehindTheElement) {
+  const Bytes one = certificate(Parts{});
+  check({characters(one + hex("0A 00 00")),
+         "2, offset " + std::to_string(one.size()) +
+             ": expected the end or SEQUENCE (30), found ENUMERATED (0A) and 3 octets in all",
+         short_form});
+}
+
+TEST_F(ToolBadInput, LengthOfFiveOctets) {
+  check({characters(hex("30 85 01 00 00 00 00")),
+         "1, offset 0: a length of 5 octets, where four are the most"});
+}
+
+TEST_F(ToolBadInput, NoEndOfContents) {
+  check({characters(hex("30 80 02 01 00")),
+         "1, offset 0: an indefinite length without its end-of-contents"});
+}
+
+TEST_F(ToolBadInput, OtherPemLabel) {
+  const std::string key = "-----BEGIN PRIVATE KEY-----\nMAA=\n-----END PRIVATE KEY-----\n";
+  check({key + to_pem(certificate(Parts{})),
+         "1 (line 1): a PEM block of PRIVATE KEY, which is not among those read: CERTIFICATE, X509 "
+         "CERTIFICATE",
+         short_form});
+}
+
+TEST_F(ToolBadInput, NoEndLine) {
+  check({"-----BEGIN CERTIFICATE-----\nMAA=\n" + to_pem(certificate(Parts{})),
+         "1 (line 1): the PEM block has no END line", short_form});
+}
+
+TEST_F(ToolBadInput, NotBase64) {
+  check({"text\n-----BEGIN CERTIFICATE-----\nMA\nA*\n-----END CERTIFICATE-----\n",
+         "1 (line 2): line 4: \"*\" is no base64 character"});
+}
+
+TEST_F(ToolBadInput, Base64EndsInsideAGroup) {
+  check({"-----BEGIN CERTIFICATE-----\nMAAA\nMA\n-----END CERTIFICATE-----\n",
+         "1 (line 1): the base64 text ends inside a group of four"});
+}
+
+TEST_F(ToolBadInput, OtherEndLabel) {
+  check({"-----BEGIN CERTIFICATE-----\nMAA=\n-----END X-----\n",
+         "1 (line 1): the PEM block begins as CERTIFICATE and ends as X"});
+}
+
+TEST_F(ToolBadInput, EmptySubject) {
+  Parts parts;
+  parts.issuer = common_name(std::string(40, 'a'));
+  parts.subject = sequence({});
+  // Two headers of 3 octets, version 5, serial 11, algorithm 7, the issuer, validity 32.
+  const size_t offset = 6 + 5 + 11 + 7 + parts.issuer.size() + 32;
+  check({characters(certificate(parts)),
+         "1, offset " + std::to_string(offset) +
+             ": tbsCertificate.subject: the list is empty, and at least one element is needed"});
+}
+
+TEST_F(ToolBadInput, WrongType) {
+  Parts parts;
+  parts.serial = hex("04 01 05");
+  check({characters(certificate(parts)),
+         "1, offset 11: tbsCertificate.serialNumber: expected INTEGER (02), found OCTET STRING "
+         "(04)"});
+}
+
+TEST_F(ToolBadInput, BrokenInside) {
+  Parts parts;
+  parts.issuer = hex("30 04 31 7F 30 00");
+  check({characters(certificate(parts)),
+         "1, offset 31: tbsCertificate.issuer[0]: the header 31 7F promises 127 octets, but only 2 "
+         "are left"});
+}
+
+TEST_F(ToolBadInput, ExtensionsWithoutAVersion) {
+  Parts parts;
+  parts.version = {};
+  parts.extensions = sequence(hex("06 03 2A 03 04 04 00"));
+  const size_t offset = 6 + 11 + 7 + common_name("Example CA").size() + 32 +
+                        common_name("www.example.org").size() + 2 + 7 + 35;
+  check({characters(certificate(parts)),
+         "1, offset " + std::to_string(offset) +
+             ": tbsCertificate: found [3] (A3), which needs a version above 1"});
+}
+
+TEST_F(ToolBadInput, OctetsBehindTheSignature) {
+  Bytes octets = certificate(Parts{});
+  const size_t offset = octets.size();
+  octets = sequence(Bytes(octets.begin() + 3, octets.end()) + hex("05 00"));
+  check({characters(octets),
+         "1, offset " + std::to_string(offset) +
+             ": 2 octets behind the certificate that the decoder leaves alone",
+         short_form});
+}
+
+TEST_F(ToolBadInput, ElementThatEndsTheProcess) {
+  const Bytes one = certificate(Parts{});
+  const Outcome result = run({"show", "--short", "--at", "2029-12-01"},
+                             characters(one + ending_certificate() + one + ending_certificate()));
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ(std::string(short_form) + short_form, result.out);
+  EXPECT_TRUE(matches(result.err,
+                      "^orvelasn1: standard input: element 2: the decoder ended its process: "
+                      "asn1_x501: [^\n]+\n"
+                      "orvelasn1: standard input: element 4: the decoder ended its process: "
+                      "asn1_x501: [^\n]+\n$"))
+      << result.err;
+}
+
+TEST_F(ToolInput, GoesOnWithTheOtherFiles) {
+  const std::string good = file("good.der", certificate(Parts{}));
+  const std::string bad = file("bad.der", hex("30 00"));
+  const Outcome result =
+      run({"show", "--short", "--at", "2029-12-01", path("none"), bad, good, path("")});
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ(short_form, result.out);
+  EXPECT_EQ("orvelasn1: " + path("none") + ": No such file or directory\norvelasn1: " + bad +
+                ": element 1, offset 2: tbsCertificate: expected SEQUENCE (30), but the enclosing "
+                "element ends\norvelasn1: " +
+                path("") + ": Is a directory\n",
+            result.err);
+}
+
+TEST_F(ToolInput, TakesThousandsOfElementsOfWhichManyEndTheirProcess) {
+  const std::string good = characters(certificate(Parts{}));
+  const std::string ending = characters(ending_certificate());
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += i % 100 == 50 ? ending : good;
+  const Outcome result = run({"recode"}, input);
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ(2970, std::ranges::count(result.out, '\n'));
+  EXPECT_EQ(30, std::ranges::count(result.err, '\n'));
+}
+
+TEST_F(ToolInput, EndsQuietlyWhenItsReaderGoes) {
+  std::string input;
+  const std::string one = characters(certificate(Parts{}));
+  for (int i = 0; i < 2000; ++i) input += one;
+  const std::string path = file("many.der", input);
+  const Outcome result = run_program(
+      {"sh", "-c", std::string("'") + ORVELASN1_TOOL_PATH + "' show '" + path + "' | head -n 1"},
+      "", {});
+  EXPECT_EQ("Certificate  " + path + ": element 1\n", result.out);
+  EXPECT_EQ("", result.err);
+}
+
+TEST_F(ToolInput, SaysThatItsOutputCannotBeWritten) {
+  const std::string input = file("c.der", certificate(Parts{}));
+  const Outcome result = run_program(
+      {"sh", "-c", std::string("'") + ORVELASN1_TOOL_PATH + "' show '" + input + "' >/dev/full"},
+      "", {});
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ("orvelasn1: standard output: No space left on device\n", result.err);
+}
+
+// ---- trace --------------------------------------------------------------------------------------
+
+using ToolTrace = Tool;
+
+TEST_F(ToolTrace, PrintsTheTraceOfTheLibrary) {
+  const std::string input = characters(certificate(Parts{}));
+  const Outcome result = run({"trace"}, input);
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ("", result.err);
+  std::istringstream lines(result.out);
+  std::string line;
+  std::vector<std::string> messages;
+  while (std::getline(lines, line)) messages.push_back(line.substr(line.find("ASN.1: ")));
+  ASSERT_LT(10U, messages.size());
+  EXPECT_TRUE(messages.front().starts_with("ASN.1: SEQUENCE"));
+  EXPECT_EQ("ASN.1: }", messages.back());
+}
+
+TEST_F(ToolTrace, GoesAsFarAsTheDecoderDoes) {
+  const std::string good = characters(certificate(Parts{}));
+  for (const std::string &input : {good.substr(0, 60), characters(certificate_for(sequence({}))),
+                                   characters(ending_certificate())}) {
+    const Outcome result = run({"trace"}, input);
+    EXPECT_EQ(1, result.status);
+    EXPECT_NE("", result.err);
+    EXPECT_NE(std::string::npos, result.out.find("ASN.1: SEQUENCE"));
+  }
+}
+
+// ---- recode -------------------------------------------------------------------------------------
+
+using ToolRecode = Tool;
+
+/// An extension that says FALSE where DER says nothing: the field encoders leave it out.
+Bytes certificate_with_false() {
+  return certificate_with(sequence(hex("06 03 2A 03 04 01 01 00 04 01 07")));
+}
+
+TEST_F(ToolRecode, GivesBackEveryOctetFromWhatWasKept) {
+  const std::string path = file("c.der", certificate_with_false());
+  const Outcome result = run({"recode", path});
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(same(path + ": element 1", certificate_with_false().size()), result.out);
+}
+
+TEST_F(ToolRecode, EncodesTheFieldsWhenFresh) {
+  const std::string pem = make_certificate({"rsa:1024"});
+  const Outcome result = run({"recode", "--fresh"}, pem);
+  EXPECT_EQ(0, result.status) << result.out;
+  EXPECT_EQ(same("standard input: element 1 (line 1)", to_der(pem).size()), result.out);
+}
+
+TEST_F(ToolRecode, ShowsWhereTheOctetsDiffer) {
+  // FALSE takes 3 octets. The key is all zeros, 32 octets, which the encoder of the field leaves
+  // out. So the lengths at the start are 35 less: 184 and 167 become 149 and 132.
+  const Outcome result = run({"recode", "--fresh"}, characters(certificate_with_false()));
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ("", result.err);
+  EXPECT_EQ(
+      "standard input: element 1: different from offset 2, 187 octets in, 152 out\n"
+      "  in   B8 30 81 A7 A0 03 02 01 02 02 09 12 34 56 78 9A\n"
+      "  out  95 30 81 84 A0 03 02 01 02 02 09 12 34 56 78 9A\n",
+      result.out);
+}
+
+TEST_F(ToolRecode, WritesTheEncodings) {
+  const std::string pem = make_certificate(ec_key);
+  const std::string out = path("out.der");
+  EXPECT_EQ(0, run({"recode", "-o", out}, pem + pem).status);
+  EXPECT_EQ(to_der(pem) + to_der(pem), read_file(out));
+}
+
+TEST_F(ToolRecode, KeepsWhatItWroteWhenAnElementEndsTheProcess) {
+  const Bytes one = certificate(Parts{});
+  const std::string out = file("out.der", std::string(10000, 'x'));
+  const Outcome result = run({"recode", "-o", out}, characters(one + ending_certificate() + one));
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ(characters(one + one), read_file(out));
+}
+
+TEST_F(ToolRecode, MayWriteOverItsInput) {
+  const std::string pem = make_certificate(ec_key);
+  const std::string both = file("c", pem);
+  EXPECT_EQ(0, run({"recode", "-o", both, both}).status);
+  EXPECT_EQ(to_der(pem), read_file(both));
+}
+
+TEST_F(ToolRecode, SaysThatItCannotWrite) {
+  const Outcome result = run({"recode", "-o", path("")}, characters(certificate(Parts{})));
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ("orvelasn1: " + path("") + ": Is a directory\n", result.err);
+  EXPECT_EQ("", result.out);
+}
+
+// ---- name ---------------------------------------------------------------------------------------
+
+using ToolName = Tool;
+
+TEST_F(ToolName, EncodesAText) {
+  const std::array<std::pair<const char *, const char *>, 3> rows{{
+      {"/c(19)=DE", "300D310B3009060355040613024445\n"},
+      {"/cn(12)=a//b", "300E310C300A06035504030C03612F62\n"},
+      {"/2.5.4.9=x,CN=y",
+       "3016311430080603550409130178"
+       "30080603550403130179\n"},
+  }};
+  for (const auto &[text, octets] : rows) {
+    const Outcome result = run({"name", text});
+    EXPECT_EQ(0, result.status) << result.err;
+    EXPECT_EQ(octets, result.out) << text;
+  }
+}
+
+TEST_F(ToolName, GoesThereAndBackThroughAFile) {
+  const std::string der = path("name.der");
+  const std::string text = "/c(19)=DE/o(12)=A//B/,C/2.5.4.9(20)=Main St,cn(19)=Some One";
+  EXPECT_EQ(0, run({"name", "-o", der, text}).status);
+  const Outcome result = run({"name", "--der", der});
+  EXPECT_EQ(0, result.status) << result.err;
+  EXPECT_EQ(text + "\n", result.out);
+}
+
+TEST_F(ToolName, GivesTheTextOfEachName) {
+  const Outcome result =
+      run({"name", "--der", "-"}, characters(common_name("a") + common_name("b")));
+  EXPECT_EQ(0, result.status) << result.err;
+  EXPECT_EQ("/cn(12)=a\n/cn(12)=b\n", result.out);
+}
+
+TEST_F(ToolName, SaysWhichPartOfATextIsWrong) {
+  const std::array<std::pair<const char *, const char *>, 5> rows{{
+      {"cn=x", "a name begins with \"/\""},
+      {"/c=DE/xx=3", "character 7: expected an attribute and its value, such as cn(12)=Example"},
+      {"/sn(19)=1", "character 2: expected an attribute and its value, such as cn(12)=Example"},
+      {"/cn=a,", "character 7: expected an attribute and its value, such as cn(12)=Example"},
+      {"/cn(300)=a", "character 2: the identifier octet 300 is not between 0 and 255"},
+  }};
+  for (const auto &[text, message] : rows) {
+    const Outcome result = run({"name", text});
+    EXPECT_EQ(1, result.status);
+    EXPECT_EQ("orvelasn1: \"" + std::string(text) + "\": " + message + "\n", result.err);
+    EXPECT_EQ("", result.out);
+  }
+}
+
+TEST_F(ToolName, SaysWhenATextIsNotTheWholeName) {
+  const Bytes serial = name(hex("06 03 55 04 05"), 0x13, support::text("1"));
+  const Outcome unreadable = run({"name", "--der", "-"}, characters(serial));
+  EXPECT_EQ(1, unreadable.status);
+  EXPECT_EQ("/sn(19)=1\n", unreadable.out);
+  EXPECT_EQ(
+      "orvelasn1: standard input: element 1: the text does not stand for the same octets as the "
+      "name\n",
+      unreadable.err);
+  const Outcome escaped = run({"name", "--der", "-"}, characters(common_name("\x1B[31m")));
+  EXPECT_EQ(1, escaped.status);
+  EXPECT_EQ("/cn(12)=\\x1B[31m\n", escaped.out);
+}
+
+TEST_F(ToolName, ReportsNamesThatAreNone) {
+  const std::array<std::pair<const char *, const char *>, 3> rows{{
+      {"30 00", ", offset 0: the list is empty, and at least one element is needed"},
+      {"30 02 31 05", ", offset 2: [0]: the header 31 05 promises 5 octets, but only 0 are left"},
+      {"04 00", ", offset 0: expected SEQUENCE (30), found OCTET STRING (04)"},
+  }};
+  for (const auto &[octets, message] : rows) {
+    const Outcome result = run({"name", "--der", "-"}, characters(hex(octets)));
+    EXPECT_EQ(1, result.status);
+    EXPECT_EQ("", result.out);
+    EXPECT_EQ("orvelasn1: standard input: element 1" + std::string(message) + "\n", result.err);
+  }
+}
+
+// ---- oid ----------------------------------------------------------------------------------------
+
+using ToolOid = Tool;
+
+TEST_F(ToolOid, TranslatesEachFormIntoTheOthers) {
+  const std::string common =
+      "dotted   2.5.4.3\n"
+      "encoded  06 03 55 04 03\n"
+      "name     id_at_commonName\n";
+  for (const char *const text : {"2.5.4.3", "0603550403", "06 03 55 04 03", "06:03:55:04:03",
+                                 "id_at_commonName", "commonName", "COMMONNAME"}) {
+    const Outcome result = run({"oid", text});
+    EXPECT_EQ(0, result.status) << text;
+    EXPECT_EQ(common, result.out) << text;
+  }
+}
+
+TEST_F(ToolOid, GivesAllNamesOfAValueAndAllValuesOfAName) {
+  EXPECT_EQ(
+      "dotted   1.3.6.1.5.5.7.48.1\n"
+      "encoded  06 08 2B 06 01 05 05 07 30 01\n"
+      "name     id_pkix_ocsp, id_ad_ocsp\n",
+      run({"oid", "id_ad_ocsp"}).out);
+  EXPECT_EQ(
+      "dotted   1.2.840.10040.4.1\n"
+      "encoded  06 07 2A 86 48 CE 38 04 01\n"
+      "name     id_dsa\n"
+      "\n"
+      "dotted   1.3.14.3.2.12\n"
+      "encoded  06 05 2B 0E 03 02 0C\n"
+      "name     dsa\n",
+      run({"oid", "id_dsa", "dsa"}).out);
+}
+
+TEST_F(ToolOid, KnowsWhatTheRegistryLacks) {
+  EXPECT_EQ(
+      "dotted   1.2.840.10045.4.3.2\n"
+      "encoded  06 08 2A 86 48 CE 3D 04 03 02\n"
+      "name     ecdsa-with-SHA256 (not in the registry)\n"
+      "\n"
+      "dotted   2.999\n"
+      "encoded  06 02 88 37\n"
+      "name     unknown\n",
+      run({"oid", "ecdsa-with-SHA256", "2.999"}).out);
+}
+
+TEST_F(ToolOid, RefusesWhatIsNoIdentifierAndGoesOn) {
+  const std::array<std::pair<const char *, const char *>, 10> rows{{
+      {"2.5.4.", "not a dotted identifier, such as 2.5.4.3, whose arcs have at most 32 bits"},
+      {"3.1.2", "not a dotted identifier, such as 2.5.4.3, whose arcs have at most 32 bits"},
+      {"1.40", "not a dotted identifier, such as 2.5.4.3, whose arcs have at most 32 bits"},
+      {"2.5.04", "not a dotted identifier, such as 2.5.4.3, whose arcs have at most 32 bits"},
+      {"2.5.4294967296",
+       "not a dotted identifier, such as 2.5.4.3, whose arcs have at most 32 bits"},
+      {"060355040", "not hexadecimal octets"},
+      {"0604550403", "offset 0: the header 06 04 promises 4 octets, but only 3 are left"},
+      {"0401FF", "offset 0: expected OBJECT IDENTIFIER (06), found OCTET STRING (04)"},
+      {"06035504030500", "octets behind the identifier"},
+      {"noSuchName", "no identifier of this name"},
+  }};
+  for (const auto &[text, message] : rows) {
+    const Outcome result = run({"oid", text, "2.5.4.3"});
+    EXPECT_EQ(1, result.status) << text;
+    EXPECT_EQ("orvelasn1: \"" + std::string(text) + "\": " + message + "\n", result.err);
+    EXPECT_TRUE(result.out.starts_with("dotted   2.5.4.3\n"));
+  }
+}
+
+TEST_F(ToolOid, ListsTheWholeRegistry) {
+  const Outcome result = run({"oid", "--list"});
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(169, std::ranges::count(result.out, '\n'));
+  EXPECT_NE(std::string::npos, result.out.find("\nid_ce_keyUsage 2.5.29.15\n"));
+  EXPECT_NE(std::string::npos, result.out.find("\nkorvaneGlobalIdentifier "
+                                               "1.3.6.1.4.1.53917.1.1.2.2.75\n"));
+}
+
+// ---- Usage --------------------------------------------------------------------------------------
+
+using ToolUsage = Tool;
+
+TEST_F(ToolUsage, WrongUsageIsTold) {
+  const std::vector<std::vector<std::string>> rows{
+      {},
+      {"frobnicate"},
+      {"show", "--none"},
+      {"show", "--json", "--short"},
+      {"show", "--color", "sometimes"},
+      {"show", "--at", "2030-02-30"},
+      {"show", "--type", "none"},
+      {"name"},
+      {"name", "/cn=x", "--der", "file"},
+      {"oid"},
+      {"recode", "a", "b"},
+  };
+  for (const auto &words : rows) {
+    const Outcome result = run(words);
+    EXPECT_EQ(2, result.status) << testing::PrintToString(words);
+    EXPECT_TRUE(result.err.starts_with("orvelasn1: ")) << result.err;
+    EXPECT_EQ("", result.out);
+  }
+}
+
+TEST_F(ToolUsage, HelpTeachesByExample) {
+  for (const std::string command : {"", "show", "trace", "recode", "name", "oid"}) {
+    const Outcome result = command.empty() ? run({"--help"}) : run({command, "--help"});
+    EXPECT_EQ(0, result.status);
+    EXPECT_NE(std::string::npos, result.out.find("\nExamples:\n  orvelasn1 " + command));
+  }
+  EXPECT_TRUE(run({"--version"}).out.starts_with("orvelasn1 "));
+}
+
+}  // namespace
