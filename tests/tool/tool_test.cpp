@@ -1,164 +1,13 @@
 // The command-line tool, run as its users run it: whole outputs, messages and exit statuses. Inputs
 // are made by hand, or at test time by the openssl command-line tool, which is also the judge of
 // what a certificate says.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <regex.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tool.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "support.h"
+using namespace tool_tests;
 
 namespace {
 
-using nlohmann::json;
-using support::Bytes;
-using support::element;
-using support::hex;
-using support::operator+;
-
-/// What a program did.
-struct Outcome {
-  int status;  ///< its exit status, or 128 and the number of the signal that ended it
-  std::string out;
-  std::string err;
-};
-
-std::string read_file(const std::string &path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void write_file(const std::string &path, const std::string &content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
-
-/// Whether an extended regular expression of POSIX matches.
-bool matches(const std::string &text, const std::string &pattern) {
-  regex_t expression;
-  if (regcomp(&expression, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) return false;
-  const bool matched = regexec(&expression, text.c_str(), 0, nullptr, 0) == 0;
-  regfree(&expression);
-  return matched;
-}
-
-std::string characters(const Bytes &octets) { return {octets.begin(), octets.end()}; }
-
-/// A temporary folder, and programs run with their streams in files of it.
-class Tool : public testing::Test {
- protected:
-  Tool() {
-    std::string pattern = testing::TempDir() + "orvelasn1_tool_XXXXXX";
-    folder_ = mkdtemp(pattern.data());
-  }
-  ~Tool() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string &name) const { return folder_ + "/" + name; }
-
-  /// Writes a file into the folder and gives its path.
-  std::string file(const std::string &name, const std::string &content) const {
-    write_file(path(name), content);
-    return path(name);
-  }
-  std::string file(const std::string &name, const Bytes &content) const {
-    return file(name, characters(content));
-  }
-
-  Outcome run_program(std::vector<std::string> words, const std::string &input,
-                      std::vector<std::string> environment) const {
-    write_file(path("stdin"), input);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const int created = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_addopen(&actions, 0, path("stdin").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, path("stdout").c_str(), created, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, path("stderr").c_str(), created, 0600);
-    for (char **variable = environ; *variable != nullptr; ++variable)
-      environment.emplace_back(*variable);
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, words[0].c_str(), &actions, nullptr,
-                                     pointers(words).data(), pointers(environment).data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(0, failure) << words[0];
-    int status = 0;
-    if (failure == 0) waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-            read_file(path("stdout")), read_file(path("stderr"))};
-  }
-
-  /// Runs the tool. What is in `environment` goes in front of the test's own.
-  Outcome run(std::vector<std::string> words, const std::string &input = "",
-              const std::vector<std::string> &environment = {}) const {
-    words.insert(words.begin(), ORVELASN1_TOOL_PATH);
-    return run_program(words, input, environment);
-  }
-
-  /// Runs openssl, which must succeed, and gives what it prints.
-  std::string openssl(std::vector<std::string> words, const std::string &input = "") const {
-    words.insert(words.begin(), "openssl");
-    const Outcome result = run_program(words, input, {});
-    EXPECT_EQ(0, result.status) << result.err;
-    return result.out;
-  }
-
-  /// A self-signed certificate as PEM. `key` is the argument of -newkey and what belongs to it.
-  std::string make_certificate(const std::vector<std::string> &key,
-                               const std::vector<std::string> &more = {}) const {
-    std::vector<std::string> words{"req",           "-x509", "-nodes", "-utf8",  "-keyout",
-                                   path("key.pem"), "-days", "400",    "-newkey"};
-    words.insert(words.end(), key.begin(), key.end());
-    words.insert(words.end(), more.begin(), more.end());
-    if (std::ranges::find(more, "-subj") == more.end())
-      words.insert(words.end(), {"-subj", "/C=DE/O=Example, Ltd./CN=www.example.org"});
-    return openssl(words);
-  }
-
-  std::string to_der(const std::string &pem) const {
-    return openssl({"x509", "-outform", "DER"}, pem);
-  }
-  std::string to_pem(const Bytes &der) const {
-    return openssl({"x509", "-inform", "DER"}, characters(der));
-  }
-
- private:
-  static std::vector<char *> pointers(std::vector<std::string> &words) {
-    std::vector<char *> out;
-    for (std::string &word : words) out.push_back(word.data());
-    out.push_back(nullptr);
-    return out;
-  }
-
-  std::string folder_;
-};
-
-const std::vector<std::string> ec_key{"ec", "-pkeyopt", "ec_paramgen_curve:P-256"};
-
 // ---- Hand-made certificates ---------------------------------------------------------------------
-
-Bytes sequence(const Bytes &content) { return element(0x30, content); }
-
-/// A name of one attribute.
-Bytes name(const Bytes &type, uint8_t tag, const Bytes &value) {
-  return sequence(element(0x31, sequence(type + element(tag, value))));
-}
-Bytes common_name(const std::string &value, uint8_t tag = 0x0C) {
-  return name(hex("06 03 55 04 03"), tag, support::text(value));
-}
 
 /// What a certificate is made of; by default a sound one. It bears no signature that anyone could
 /// verify.
@@ -171,8 +20,6 @@ struct Parts {
   Bytes subject = common_name("www.example.org");
   Bytes extensions;
 };
-
-const char *const ed25519 = "30 05 06 03 2B 65 70";
 
 Bytes certificate(const Parts &parts) {
   const Bytes key = sequence(hex(ed25519) + element(0x03, Bytes(33, 0x00)));
@@ -267,9 +114,17 @@ TEST_F(ToolShow, ReadsTheValuesOfExtensions) {
       {"20", "30 08 30 06 06 04 55 1D 20 00", {"anyPolicy"}},
       {"20", "30 0C 30 0A 06 04 55 1D 20 00 30 02 30 00", {"anyPolicy, qualified"}},
       // The tag of a directory name around its SEQUENCE, an X.400 address, an issuer of a CRL.
-      {"11", "30 05 A4 03 30 01 00", {"in a form that is not read here:"}},
-      {"11", "30 04 A3 02 05 00", {"in a form that is not read here:"}},
-      {"1F", "30 08 30 06 A2 04 82 02 61 62", {"in a form that is not read here:"}},
+      {"11",
+       "30 05 A4 03 30 01 00",
+       {"not in a form that this library reads: offset 4: [0].directoryName[0]: expected SET (31), "
+        "found SEQUENCE (30)"}},
+      {"11",
+       "30 04 A3 02 05 00",
+       {"not in a form that this library reads: offset 4: [0].x400Address: an X.400 address, which "
+        "the library refuses"}},
+      {"1F",
+       "30 08 30 06 A2 04 82 02 61 62",
+       {"not in a form that this library reads: offset 4: [0]: expected the end, found [2] (A2)"}},
   };
   for (const Row &row : rows) {
     const Bytes extension =
@@ -446,7 +301,8 @@ TEST_F(ToolShow, SaysWhatIsMalformedInAnExtension) {
   EXPECT_NE(
       std::string::npos,
       run({"show"}, characters(certificate_with(usage)))
-          .out.find("  keyUsage      in a form that is not read here:\n                0500\n"));
+          .out.find("  keyUsage      not in a form that this library reads: offset 0: expected BIT "
+                    "STRING (03), found NULL (05)\n                0500\n"));
 }
 
 TEST_F(ToolShow, ColoursOnlyWhereWanted) {
@@ -858,11 +714,12 @@ TEST_F(ToolBadInput, NoEndOfContents) {
 }
 
 TEST_F(ToolBadInput, OtherPemLabel) {
-  const std::string key = "-----BEGIN PRIVATE KEY-----\nMAA=\n-----END PRIVATE KEY-----\n";
-  check({key + to_pem(certificate(Parts{})),
-         "1 (line 1): a PEM block of PRIVATE KEY, which is not among those read: CERTIFICATE, X509 "
-         "CERTIFICATE",
-         short_form});
+  const std::string other = "-----BEGIN SOMETHING-----\nMAA=\n-----END SOMETHING-----\n";
+  check(
+      {other + to_pem(certificate(Parts{})),
+       "1 (line 1): a PEM block of SOMETHING, a label that no type has: \"orvelasn1 types\" lists "
+       "them, and --type NAME takes it for one of them",
+       short_form});
 }
 
 TEST_F(ToolBadInput, NoEndLine) {
@@ -899,9 +756,12 @@ TEST_F(ToolBadInput, EmptySubject) {
 TEST_F(ToolBadInput, WrongType) {
   Parts parts;
   parts.serial = hex("04 01 05");
-  check({characters(certificate(parts)),
-         "1, offset 11: tbsCertificate.serialNumber: expected INTEGER (02), found OCTET STRING "
-         "(04)"});
+  check(
+      {characters(certificate(parts)),
+       "1, offset 11: as certificate: tbsCertificate.serialNumber: expected INTEGER (02), found "
+       "OCTET STRING (04); as ocsp-request: tbsRequest.requestList: expected SEQUENCE (30), found "
+       "OCTET STRING (04); as basic-ocsp-response: tbsResponseData.responderID: expected one of "
+       "[1] (A1), [2] (A2), found OCTET STRING (04)"});
 }
 
 TEST_F(ToolBadInput, BrokenInside) {
@@ -954,11 +814,13 @@ TEST_F(ToolInput, GoesOnWithTheOtherFiles) {
       run({"show", "--short", "--at", "2029-12-01", path("none"), bad, good, path("")});
   EXPECT_EQ(1, result.status);
   EXPECT_EQ(short_form, result.out);
-  EXPECT_EQ("orvelasn1: " + path("none") + ": No such file or directory\norvelasn1: " + bad +
-                ": element 1, offset 2: tbsCertificate: expected SEQUENCE (30), but the enclosing "
-                "element ends\norvelasn1: " +
-                path("") + ": Is a directory\n",
-            result.err);
+  EXPECT_EQ(
+      "orvelasn1: " + path("none") + ": No such file or directory\norvelasn1: " + bad +
+          ": element 1: it has the structure of no type that is recognised without a PEM label: "
+          "\"orvelasn1 types\" lists them, and --type NAME takes it for one of them\n"
+          "orvelasn1: " +
+          path("") + ": Is a directory\n",
+      result.err);
 }
 
 TEST_F(ToolInput, TakesThousandsOfElementsOfWhichManyEndTheirProcess) {
@@ -1270,7 +1132,7 @@ TEST_F(ToolUsage, WrongUsageIsTold) {
 }
 
 TEST_F(ToolUsage, HelpTeachesByExample) {
-  for (const std::string command : {"", "show", "trace", "recode", "name", "oid"}) {
+  for (const std::string command : {"", "show", "trace", "recode", "name", "oid", "types"}) {
     const Outcome result = command.empty() ? run({"--help"}) : run({command, "--help"});
     EXPECT_EQ(0, result.status);
     EXPECT_NE(std::string::npos, result.out.find("\nExamples:\n  orvelasn1 " + command));
