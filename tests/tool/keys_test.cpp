@@ -40,10 +40,37 @@ TEST_F(ToolKeys, ShowAnRsaPrivateKey) {
       "  exponent2        31\n"
       "  coefficient      26\n"
       "  keyBits          12\n",
-      page(rsa_private_key()));
+      page(rsa_private_key(), "", {"--secrets"}));
   EXPECT_EQ("rsa-private-key", type_of(rsa_private_key()));
   fields(rsa_private_key(), "rsa-private-key");
   expect_recodes(rsa_private_key(), "rsa-private-key");
+}
+
+TEST_F(ToolKeys, ShowSecretsOnDemandOnly) {
+  const std::string hidden = "(secret; --secrets shows it)";
+  std::string rows;
+  for (const char *const name : {"privateExponent  ", "prime1           ", "prime2           ",
+                                 "exponent1        ", "exponent2        ", "coefficient      "})
+    rows += "    " + std::string(name) + "  " + hidden + "\n";
+  EXPECT_EQ(
+      "PrivateKeyInfo  standard input: element 1\n"
+      "  version              0 (v1)\n"
+      "  privateKeyAlgorithm  rsaEncryption\n"
+      "  privateKey\n"
+      "    version            0\n"
+      "    modulus            0CA1\n"
+      "    publicExponent     17\n" +
+          rows + "    keyBits            12\n",
+      page(private_key_info()));
+  // d = 413 is 019D, and stands nowhere in the line, neither as digits nor in base64.
+  const std::string line = good({"show", "--json"}, private_key_info());
+  EXPECT_EQ(std::string::npos, line.find("019D"));
+  EXPECT_EQ(std::string::npos, line.find("PRIVATE KEY"));
+  EXPECT_EQ(hidden, json::parse(line)["privateKey"]);
+  EXPECT_EQ(hidden, json::parse(line)["decoded"]["privateExponent"]);
+  const json all = json::parse(good({"show", "--json", "--secrets"}, private_key_info()));
+  EXPECT_EQ("019D", all["decoded"]["privateExponent"]);
+  EXPECT_TRUE(all["pem"].get<std::string>().starts_with("-----BEGIN PRIVATE KEY-----\n"));
 }
 
 TEST_F(ToolKeys, ShowTheRsaKeyInsideAPrivateKeyInfo) {
@@ -51,7 +78,7 @@ TEST_F(ToolKeys, ShowTheRsaKeyInsideAPrivateKeyInfo) {
       "PrivateKeyInfo  standard input: element 1\n"
       "  version              0 (v1)\n"
       "  privateKeyAlgorithm  rsaEncryption\n"
-      "  decoded\n"
+      "  privateKey\n"
       "    version            0\n"
       "    modulus            0CA1\n"
       "    publicExponent     17\n"
@@ -62,7 +89,7 @@ TEST_F(ToolKeys, ShowTheRsaKeyInsideAPrivateKeyInfo) {
       "    exponent2          31\n"
       "    coefficient        26\n"
       "    keyBits            12\n",
-      page(private_key_info()));
+      page(private_key_info(), "", {"--secrets"}));
   EXPECT_EQ(
       "PrivateKeyInfo\n"
       "  privateKeyAlgorithm  rsaEncryption\n"
@@ -72,19 +99,21 @@ TEST_F(ToolKeys, ShowTheRsaKeyInsideAPrivateKeyInfo) {
   expect_recodes(private_key_info(), "private-key-info");
 }
 
-TEST_F(ToolKeys, SayWhyAnRsaKeyIsNotRead) {
+TEST_F(ToolKeys, SayWhereAnRsaKeyIsMalformed) {
   const Bytes key = sequence(hex("02 01 00  30 0D 06 09 2A 86 48 86 F7 0D 01 01 01 05 00") +
                              octet_string(hex("30 03 02 01 00")));
+  const std::string why =
+      "offset 5: modulus: expected INTEGER (02), but the enclosing element ends";
   EXPECT_EQ(
       "PrivateKeyInfo  standard input: element 1\n"
       "  version              0 (v1)\n"
       "  privateKeyAlgorithm  rsaEncryption\n"
-      "  privateKey           3003020100\n"
-      "  unread               not in a form that this library reads: offset 5: modulus: expected "
-      "INTEGER (02), but the enclosing element ends\n",
+      "  privateKey           malformed: " +
+          why + "\n                       (secret; --secrets shows it)\n",
       page(key));
-  EXPECT_EQ("offset 5: modulus: expected INTEGER (02), but the enclosing element ends",
-            fields(key)["unread"]);
+  EXPECT_EQ(why, fields(key)["malformed"]);
+  EXPECT_FALSE(fields(key).contains("decoded"));
+  EXPECT_NE(std::string::npos, page(key, "", {"--secrets"}).find("    version            0\n"));
 }
 
 TEST_F(ToolKeys, SayOfAnRsaKeyWhatThePeerSays) {
@@ -103,14 +132,22 @@ TEST_F(ToolKeys, SayOfAnRsaKeyWhatThePeerSays) {
             modulus);
 }
 
-TEST_F(ToolKeys, LeaveOtherPrivateKeysAsTheyAre) {
+TEST_F(ToolKeys, ShowPrivateKeysOfOtherKinds) {
   const std::string pem = openssl({"genpkey", "-algorithm", "ED25519"});
   const json object = fields(pem);
   EXPECT_EQ("Ed25519", object["privateKeyAlgorithm"]["algorithmName"]);
-  EXPECT_EQ(34U * 2, object["privateKey"].get<std::string>().size());
-  EXPECT_FALSE(object.contains("decoded"));
+  EXPECT_EQ("(secret; --secrets shows it)", object["decoded"]);
+  const json secret = json::parse(good({"show", "--json", "--secrets"}, pem));
+  EXPECT_EQ("0420" + secret["decoded"].get<std::string>(), secret["privateKey"]);
   const std::string der = openssl({"pkey", "-outform", "DER"}, pem);
   EXPECT_EQ(object, fields(der));
+  const std::string curve =
+      openssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256"});
+  const json inside = fields(curve)["decoded"];
+  EXPECT_EQ("(secret; --secrets shows it)", inside["privateKey"]);
+  EXPECT_EQ(520, inside["publicKey"]["length"]);
+  const std::string traditional = openssl({"ec"}, curve);
+  EXPECT_EQ("secp256r1", fields(traditional, "ec-private-key")["parameters"]["namedCurveName"]);
 }
 
 TEST_F(ToolKeys, ShowHowAKeyIsEncrypted) {
@@ -160,7 +197,7 @@ TEST_F(ToolKeys, ShowADigestInfo) {
       sequence(hex("30 09 06 05 2B 0E 03 02 1A 05 00") + octet_string(hex("0A 0B")));
   EXPECT_EQ(
       "DigestInfo  standard input: element 1\n"
-      "  digestAlgorithm  id-SHA1\n"
+      "  digestAlgorithm  sha1\n"
       "  digest           0A0B\n",
       page(digest, "digest-info"));
   fields(digest, "digest-info");
